@@ -161,6 +161,8 @@ private slots:
         const ParsedServerAddress secret = parseServerAddress(QStringLiteral("postgresql://bench:s3cr@t@shop/db"));
         QVERIFY(!secret.address);
         QVERIFY2(!secret.error.contains(u"s3cr") && !secret.error.contains(u"t@shop"), qPrintable(secret.error));
+        const QString slashed = parseServerAddress(QStringLiteral("postgresql://bench:pa/ss@shop/db")).error;
+        QVERIFY2(slashed.contains(u"carries a password") && !slashed.contains(u"pa/"), qPrintable(slashed));
 
         Bench bench;
         bench.options = {QStringLiteral("--register"), QStringLiteral("postgresql://bench:s3cret@shop/db")};
